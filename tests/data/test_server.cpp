@@ -540,6 +540,22 @@ TEST_F(Server, IGuastiDiConnessioneHannoUnMessaggioChiaro) {
     }
 }
 
+TEST(IndirizzoVisibile, LaPasswordNonCompareMai) {
+    struct {
+        const char* indirizzo;
+        const char* visibile;
+    } casi[] = {
+        {"postgresql://anna:segreta@server/vibrana", "postgresql://anna@server/vibrana"},
+        {"postgresql:///vibrana?host=/tmp/s&password=segreta&user=anna",
+         "postgresql:///vibrana?host=/tmp/s&password=***&user=anna"},
+        {"host=server dbname=vibrana password=segreta user=anna",
+         "host=server dbname=vibrana password=*** user=anna"},
+        {"postgresql://anna@server/vibrana", "postgresql://anna@server/vibrana"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(indirizzoVisibile(QString::fromUtf8(c.indirizzo)).toStdString(), c.visibile);
+}
+
 // ---- The maintenance commands ----------------------------------------------------------------
 
 TEST_F(Server, IComandiDelServerRispondonoConIlCodiceGiusto) {
@@ -563,6 +579,9 @@ TEST_F(Server, IComandiDelServerRispondonoConIlCodiceGiusto) {
         {{QStringLiteral("migra"), cartella() + QStringLiteral("/manca.ps"), vuoto.indirizzo()},
          1,
          QStringLiteral("non esiste")},
+        {{QStringLiteral("verifica"), QStringLiteral("postgresql:///x?host=/tmp/nessun-server-qui")},
+         1,
+         QStringLiteral("non è raggiungibile")},
         {{QStringLiteral("verifica")}, 2, QStringLiteral("Uso")},
     };
     for (const Caso& c : casi) {
