@@ -10,6 +10,7 @@
 #include "data/db.h"
 #include "records/scheda.h"
 #include "records/utente.h"
+#include "shell/Principale.h"
 #include "shell/frmAbout.h"
 
 #include <QCoreApplication>
@@ -747,19 +748,100 @@ TEST_F(Server, IGuastiDiConnessioneHannoUnMessaggioChiaro) {
 }
 
 TEST(IndirizzoVisibile, LaPasswordNonCompareMai) {
+    // Every password below holds "greta"; none may be shown.
     struct {
         const char* indirizzo;
         const char* visibile;
     } casi[] = {
         {"postgresql://anna:segreta@server/vibrana", "postgresql://anna@server/vibrana"},
         {"postgresql:///vibrana?host=/tmp/s&password=segreta&user=anna",
-         "postgresql:///vibrana?host=/tmp/s&password=***&user=anna"},
-        {"host=server dbname=vibrana password=segreta user=anna",
-         "host=server dbname=vibrana password=*** user=anna"},
+         "postgresql://anna@/vibrana?host=/tmp/s"},
+        {"host=server dbname=vibrana password=segreta user=anna", "postgresql://anna@server/vibrana"},
         {"postgresql://anna@server/vibrana", "postgresql://anna@server/vibrana"},
+        {"postgresql://utente:Segreta7@h1.invalid:5432,h2.invalid:5432/vibp",
+         "postgresql://utente@h1.invalid:5432,h2.invalid:5432/vibp"},
+        {"postgresql://h1,h2:5433/vibp?password=Segreta6", "postgresql://h1,h2:5433/vibp"},
+        {"postgresql://anna:Segreta8@%2Ftmp%2Fvibrana/palestra",
+         "postgresql://anna@/palestra?host=/tmp/vibrana"},
+        {"postgres://anna:Segreta9@server:porta/vibrana", "postgresql://anna@server:porta/vibrana"},
+        {"host=server port=5433 dbname=vibrana password = 'se greta11' user=anna",
+         "postgresql://anna@server:5433/vibrana"},
+        {"hostaddr=127.0.0.1 port=5433 dbname=vibrana password=segreta5",
+         "postgresql://127.0.0.1:5433/vibrana"},
+        {"vibrana", "postgresql:///vibrana"},
+        // What libpq cannot read is not shown at all.
+        {"host=server dbname=vibrana PASSWORD=segreta10", "(indirizzo non valido)"},
+        {"host=server password=se greta13", "(indirizzo non valido)"},
+        {"postgresql://anna:se%ZZgreta12@server/vibrana", "(indirizzo non valido)"},
+        {"postgresql://anna:segreta4@server/vibrana?sslmode", "(indirizzo non valido)"},
+        {"", "(indirizzo non valido)"},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(indirizzoVisibile(QString::fromUtf8(c.indirizzo)).toStdString(), c.visibile);
+    for (const auto& c : casi) {
+        const QString visibile = indirizzoVisibile(QString::fromUtf8(c.indirizzo));
+        EXPECT_EQ(visibile.toStdString(), c.visibile) << c.indirizzo;
+        EXPECT_FALSE(visibile.contains(QLatin1String("greta"))) << c.indirizzo;
+    }
+}
+
+TEST_F(Server, LaPasswordNonCompareNelTitoloNeSullaConsole) {
+    if (!QFile::exists(programmaArchivio()))
+        GTEST_FAIL() << "manca " << programmaArchivio().toStdString();
+    const QUrl base(indirizzoServer());
+    const QString socket = QUrlQuery(base).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    const QString database = base.path().mid(1);
+    const QString host = QString::fromLatin1(QUrl::toPercentEncoding(socket));
+    // The test server trusts its socket: a password is accepted and ignored. Each holds "greta".
+    struct Caso {
+        QString indirizzo;
+        QString atteso; // in the title and the console, or the reason it is refused
+    } casi[] = {
+        {QStringLiteral("postgresql://vibrana:Segreta7@%1/%2").arg(host, database),
+         QStringLiteral("postgresql://vibrana@/%2?host=%1").arg(socket, database)},
+        {QStringLiteral("postgresql:///%2?host=%1&user=vibrana&password=Segreta8").arg(socket, database),
+         QStringLiteral("postgresql://vibrana@/%2?host=%1").arg(socket, database)},
+        {QStringLiteral("postgresql://vibrana:Segreta9@") + QStringLiteral("%2Ftmp%2Fnessun-server-qui,") +
+             host + QLatin1Char('/') + database,
+         QStringLiteral("postgresql://vibrana@/%2?host=/tmp/nessun-server-qui,%1").arg(socket, database)},
+        {QStringLiteral("host=%1 dbname=%2 user=vibrana password = 'se greta11'").arg(socket, database),
+         QStringLiteral("postgresql://vibrana@/%2?host=%1").arg(socket, database)},
+        {QStringLiteral("host=%1 dbname=%2 user=vibrana PASSWORD=segreta10").arg(socket, database),
+         testoIndirizzoNonValido()},
+        {QStringLiteral("postgresql://vibrana:se%ZZgreta12@%1/%2").arg(host, database),
+         testoIndirizzoNonValido()},
+        {QStringLiteral("postgresql://vibrana:Segreta13@127.0.0.1:1,127.0.0.1:2/%1").arg(database),
+         QStringLiteral("non è raggiungibile")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.indirizzo.toStdString());
+        const bool raggiungibile = c.atteso.startsWith(QLatin1String("postgresql://"));
+        QProcess p;
+        p.start(programmaArchivio(), {QStringLiteral("server"), QStringLiteral("verifica"), c.indirizzo});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString uscita = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), raggiungibile ? 0 : 1) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(c.atteso)) << uscita.toStdString();
+        EXPECT_FALSE(uscita.contains(QLatin1String("greta"))) << uscita.toStdString();
+
+        qputenv("VIBRANA_SERVER", c.indirizzo.toUtf8());
+        chiudiConnessioneServer();
+        if (raggiungibile) {
+            Principale& finestra = principale();
+            EXPECT_EQ(finestra.windowTitle().toStdString(),
+                      (QStringLiteral(" Arvel - Registro condiviso su ") + c.atteso).toStdString());
+            finestra.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            try {
+                controllaArchivioServer(c.indirizzo);
+                ADD_FAILURE() << "nessun errore";
+            } catch (const Errore& e) {
+                EXPECT_TRUE(e.descrizione().contains(c.atteso)) << e.descrizione().toStdString();
+                EXPECT_FALSE(e.descrizione().contains(QLatin1String("greta")))
+                    << e.descrizione().toStdString();
+            }
+        }
+    }
+    qputenv("VIBRANA_SERVER", indirizzoServer().toUtf8());
 }
 
 // ---- The maintenance commands ----------------------------------------------------------------
