@@ -8,8 +8,12 @@
 #include "data/CreaArchivio.h"
 #include "data/Server.h"
 #include "data/db.h"
+#include "editor/ImmaginiScheda.h"
 #include "records/scheda.h"
 #include "records/utente.h"
+#include "shell/ModuloBase.h"
+#include "shell/MonitorResolution.h"
+#include "shell/Principale.h"
 #include "shell/frmAbout.h"
 
 #include <QCoreApplication>
@@ -18,10 +22,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
+#include <arpa/inet.h>
+#include <csignal>
 #include <map>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -488,6 +500,292 @@ TEST_F(Server, LaConnessionePersaDuranteIlSalvataggioLasciaLaSchedaInteraOAssent
               40);
 }
 
+// ---- Start-up -----------------------------------------------------------------------------------
+
+class SchermoGrande : public Schermo {
+public:
+    ModoSchermo leggi() override { return {1280, 1024, 24}; }
+    bool imposta(const ModoSchermo&) override { return false; }
+};
+
+TEST_F(Server, ConIlServerLAvvioNonChiedeNeCreaUnArchivioLocale) {
+    ASSERT_TRUE(QFile::remove(percorsoArchivio()));
+    installaSchermo(std::make_shared<SchermoGrande>());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       cartella() + QStringLiteral("/impostazioni"));
+    svuotaLog();
+    const bool avviato = Main();
+    Principale* finestra = principaleCaricata();
+    const bool visibile = finestra && finestra->isVisible();
+    if (finestra)
+        finestra->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scaricaImmaginiScheda();
+    installaSchermo(nullptr);
+    EXPECT_TRUE(avviato);
+    EXPECT_TRUE(visibile);
+    // Only the notice about this folder's missing pictures: no question, no error.
+    for (const auto& m : messaggi().mostrati)
+        EXPECT_EQ(m.tipo, TipoMessaggio::Avviso) << m.testo.toStdString();
+    EXPECT_FALSE(QFile::exists(percorsoArchivio()));
+    EXPECT_EQ(righeLog().value(0), QStringLiteral("Application START"));
+    EXPECT_EQ(righeLog().value(righeLog().size() - 1), QStringLiteral("Application END"));
+}
+
+// ---- A commit whose answer is lost -------------------------------------------------------------
+
+// The program's end of the link now reads end-of-file: whatever the server answers is lost.
+void tagliaCollegamento(int socket) {
+    int coppia[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, coppia), 0);
+    close(coppia[1]);
+    ASSERT_GE(dup2(coppia[0], socket), 0);
+    close(coppia[0]);
+}
+
+QString statoTransazione(const QString& indirizzo, qlonglong id) {
+    return ConnessioneServer::apri(indirizzo)
+        ->interroga(QStringLiteral("SELECT txid_status(%1)").arg(id))
+        .campo(0)
+        .toString();
+}
+
+class RispostaPersa : public Server {
+protected:
+    void TearDown() override {
+        ConnessioneServer::impostaDopoInvioCommit(nullptr);
+        Server::TearDown();
+    }
+    QString nomeDatabase() const { return QUrl(indirizzoServer()).path().mid(1); }
+    void accessi(bool ammessi) const {
+        eseguiSulServerDiProva(
+            QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
+                .arg(nomeDatabase(), ammessi ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+    // Loses the answer to the next COMMIT once the server has settled it; the server then takes no
+    // new connection when `irraggiungibile`.
+    void perdiRisposta(bool attendiRegistrazione, bool irraggiungibile) {
+        auto fatto = std::make_shared<bool>(false);
+        ConnessioneServer::impostaDopoInvioCommit([=, this](int socket, qlonglong id) {
+            if (*fatto)
+                return;
+            *fatto = true;
+            if (attendiRegistrazione) {
+                QElapsedTimer t;
+                t.start();
+                while (statoTransazione(indirizzoServer(), id) != QLatin1String("committed") &&
+                       t.elapsed() < 10000)
+                    QThread::msleep(20);
+            }
+            if (irraggiungibile)
+                accessi(false);
+            tagliaCollegamento(socket);
+        });
+    }
+};
+
+TEST_F(RispostaPersa, UnaSchedaSiSalvaUnaVoltaSolaQualunqueSiaLEsito) {
+    utente u;
+    u.nome = QStringLiteral("Mario");
+    u.cognome = QStringLiteral("Rossi");
+    const auto atleta = u.save();
+    ASSERT_GT(atleta, 0);
+    struct Caso {
+        const char* nome;
+        bool rifiutata;       // the server gives the transaction up while committing it
+        bool irraggiungibile; // and cannot be asked about it until later
+        QString messaggio;    // what the first save says ("" = nothing, it was stored)
+    } casi[] = {
+        {"registrata", false, false, QString()},
+        {"rifiutata", true, false, testoServerPerduto()},
+        {"registrata, server irraggiungibile", false, true, testoEsitoIgnoto()},
+        {"rifiutata, server irraggiungibile", true, true, testoEsitoIgnoto()},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        eseguiDiretto(QStringLiteral("DELETE FROM schede"));
+        if (c.rifiutata)
+            eseguiDiretto(QStringLiteral(
+                "CREATE FUNCTION cade() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$; "
+                "CREATE CONSTRAINT TRIGGER cade AFTER INSERT ON schede DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION cade();"));
+        messaggi().mostrati.clear();
+        scheda s;
+        s.id_utente = atleta;
+        s.Istruttore = QStringLiteral("Anna");
+        s.categoria = QStringLiteral("Tonificazione");
+        s.FreqAllen = 3;
+        for (int k = 1; k <= 3; ++k) {
+            Esercizio e;
+            e.isLibero = true;
+            e.note = QStringLiteral("esercizio %1").arg(k);
+            s.esercizi.Add(e);
+        }
+        perdiRisposta(!c.rifiutata, c.irraggiungibile);
+        const auto primo = s.save();
+        ConnessioneServer::impostaDopoInvioCommit(nullptr);
+        EXPECT_EQ(primo > 0, c.messaggio.isEmpty()) << primo;
+        EXPECT_EQ(s.isSaved, c.messaggio.isEmpty());
+        EXPECT_EQ(messaggi().testi().join(QLatin1Char('\n')).toStdString(), c.messaggio.toStdString());
+        if (c.irraggiungibile) {
+            // Still no answer: nothing is written, and it says so again.
+            messaggi().mostrati.clear();
+            EXPECT_EQ(s.save(), 0);
+            EXPECT_FALSE(s.isSaved);
+            EXPECT_EQ(messaggi().testi().join(QLatin1Char('\n')).toStdString(),
+                      testoEsitoIgnoto().toStdString());
+            accessi(true);
+        }
+        if (c.rifiutata)
+            eseguiDiretto(QStringLiteral("DROP TRIGGER cade ON schede; DROP FUNCTION cade();"));
+        // Saved again, with a change: one card and its exercises, whatever the first save did.
+        messaggi().mostrati.clear();
+        s.note = QStringLiteral("rivista");
+        s.save();
+        EXPECT_TRUE(s.isSaved);
+        EXPECT_TRUE(messaggi().mostrati.empty()) << messaggi().testi().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(contaDiretto(QStringLiteral("SELECT COUNT(*) FROM schede")), 1);
+        EXPECT_EQ(contaDiretto(QStringLiteral("SELECT COUNT(*) FROM schede WHERE note = 'rivista' AND "
+                                              "id_scheda = %1")
+                                   .arg(s.id_scheda)),
+                  1);
+        EXPECT_EQ(contaDiretto(QStringLiteral("SELECT COUNT(*) FROM esercizi")), 3);
+        EXPECT_EQ(contaDiretto(QStringLiteral("SELECT COUNT(DISTINCT ct) FROM esercizi WHERE id_scheda = %1 "
+                                              "AND ct IN (%2, %3, %4)")
+                                   .arg(s.id_scheda)
+                                   .arg(s.esercizi.Item(1).ct)
+                                   .arg(s.esercizi.Item(2).ct)
+                                   .arg(s.esercizi.Item(3).ct)),
+                  3);
+    }
+}
+
+TEST_F(RispostaPersa, UnAtletaRegistratoSenzaRispostaNonVieneInseritoDiNuovo) {
+    utente u;
+    u.nome = QStringLiteral("Mario");
+    u.cognome = QStringLiteral("Rossi");
+    perdiRisposta(true, true);
+    EXPECT_EQ(u.save(), 0);
+    EXPECT_FALSE(u.salvato());
+    EXPECT_EQ(messaggi().testi().join(QLatin1Char('\n')).toStdString(), testoEsitoIgnoto().toStdString());
+    accessi(true);
+    messaggi().mostrati.clear();
+    u.note = QStringLiteral("rivisto");
+    const auto id = u.save();
+    EXPECT_TRUE(u.salvato());
+    EXPECT_GT(id, 0);
+    EXPECT_TRUE(messaggi().mostrati.empty()) << messaggi().testi().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contaDiretto(QStringLiteral("SELECT COUNT(*) FROM utenti")), 1);
+    EXPECT_EQ(
+        contaDiretto(
+            QStringLiteral("SELECT COUNT(*) FROM utenti WHERE note = 'rivisto' AND id_utente = %1").arg(id)),
+        1);
+}
+
+// ---- A server that stops answering ------------------------------------------------------------
+
+// Stops the server process serving one connection (as a hung server would be) and lets it go on at
+// the end in any case, so the test cluster stays usable.
+class ProcessoFermo {
+public:
+    explicit ProcessoFermo(qlonglong pid) : pid_(static_cast<pid_t>(pid)) {}
+    ~ProcessoFermo() { riprendi(); }
+    void ferma() {
+        fermo_ = kill(pid_, SIGSTOP) == 0;
+        ASSERT_TRUE(fermo_);
+    }
+    void riprendi() {
+        if (fermo_)
+            kill(pid_, SIGCONT);
+        fermo_ = false;
+    }
+
+private:
+    pid_t pid_;
+    bool fermo_ = false;
+};
+
+class ServerFermo : public Server {
+protected:
+    void TearDown() override {
+        ConnessioneServer::impostaDopoInvioCommit(nullptr);
+        ConnessioneServer::impostaTempoMassimo(-1);
+        Server::TearDown();
+    }
+};
+
+TEST_F(ServerFermo, UnServerCheNonRispondeNonBloccaIlProgramma) {
+    utente u;
+    u.nome = QStringLiteral("Mario");
+    u.cognome = QStringLiteral("Rossi");
+    const auto atleta = u.save();
+    ASSERT_GT(atleta, 0);
+    const auto nuovaScheda = [&] {
+        scheda s;
+        s.id_utente = atleta;
+        s.Istruttore = QStringLiteral("Anna");
+        s.categoria = QStringLiteral("Tonificazione");
+        s.FreqAllen = 3;
+        Esercizio e;
+        e.isLibero = true;
+        e.note = QStringLiteral("corsa");
+        s.esercizi.Add(e);
+        return s;
+    };
+    ConnessioneServer::impostaTempoMassimo(1000);
+    const QString nonRisponde = testoServerNonRisponde(indirizzoServer());
+    scheda salvataInSospeso = nuovaScheda();
+    struct Caso {
+        const char* nome;
+        bool allaConferma; // stopped once the COMMIT is on its way, else before the operation
+        std::function<bool()> operazione;
+        QString messaggio;
+    } casi[] = {
+        {"lettura", false,
+         [] {
+             return !isMarcatoreErrore(
+                 db().Dlookup(QStringLiteral("nome"), QStringLiteral("categorie"), QString()));
+         },
+         nonRisponde},
+        {"salvataggio", false, [&] { return nuovaScheda().save() > 0; }, nonRisponde},
+        {"conferma", true, [&] { return salvataInSospeso.save() > 0; }, testoEsitoIgnoto()},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi().mostrati.clear();
+        ProcessoFermo processo(
+            db().getRs(QStringLiteral("SELECT pg_backend_pid() AS pid")).campo(0).toLongLong());
+        if (c.allaConferma)
+            ConnessioneServer::impostaDopoInvioCommit([&processo, fatto = false](int, qlonglong) mutable {
+                if (!std::exchange(fatto, true))
+                    processo.ferma();
+            });
+        else
+            processo.ferma();
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_FALSE(c.operazione());
+        // The wait has a limit (1 s here, once more to ask about a commit) and a reconnection's.
+        EXPECT_LT(tempo.elapsed(), 8000);
+        EXPECT_EQ(messaggi().testi().size(), 1) << messaggi().testi().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messaggi().testi().join(QLatin1Char('\n')).contains(c.messaggio))
+            << messaggi().testi().join(QLatin1Char('\n')).toStdString();
+        ConnessioneServer::impostaDopoInvioCommit(nullptr);
+        processo.riprendi();
+        // The program goes on, on a new connection.
+        messaggi().mostrati.clear();
+        EXPECT_EQ(db().DCount(QStringLiteral("*"), QStringLiteral("categorie"), QString()), 6);
+        EXPECT_TRUE(messaggi().mostrati.empty()) << messaggi().testi().join(QLatin1Char('\n')).toStdString();
+    }
+    // The card whose commit went unanswered is stored once, whatever became of that commit.
+    ConnessioneServer::impostaTempoMassimo(-1);
+    salvataInSospeso.save();
+    EXPECT_TRUE(salvataInSospeso.isSaved);
+    EXPECT_EQ(contaDiretto(QStringLiteral("SELECT COUNT(*) FROM schede")), 1);
+    EXPECT_EQ(contaDiretto(QStringLiteral("SELECT COUNT(*) FROM esercizi")), 1);
+}
+
 TEST_F(Server, UnaLetturaDopoUnaConnessioneCadutaRiapreDaSola) {
     const QVariant pid = db().getRs(QStringLiteral("SELECT pg_backend_pid() AS pid")).campo(0);
     // The server ends the program's idle connection, as a restart would.
@@ -565,10 +863,50 @@ TEST_F(Server, UnaSchedaBloccataDaUnAltroProgrammaVieneSegnalataUnaVoltaENonSalv
 
 // ---- Failures of connection, in Italian ------------------------------------------------------
 
+// A server on the loopback that answers a connection's request for encryption with `risposta` and
+// hangs up: what a server without SSL, or something that is not PostgreSQL, does.
+class FintoServer {
+public:
+    explicit FintoServer(char risposta) {
+        ascolto_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (bind(ascolto_, reinterpret_cast<sockaddr*>(&a), n) != 0 || listen(ascolto_, 1) != 0 ||
+            getsockname(ascolto_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        porta_ = ntohs(a.sin_port);
+        filo_ = std::thread([this, risposta] {
+            const int c = accept(ascolto_, nullptr, nullptr);
+            if (c < 0)
+                return;
+            char richiesta[8];
+            if (recv(c, richiesta, sizeof richiesta, MSG_WAITALL) == sizeof richiesta)
+                send(c, &risposta, 1, MSG_NOSIGNAL);
+            close(c);
+        });
+    }
+    ~FintoServer() {
+        shutdown(ascolto_, SHUT_RDWR);
+        close(ascolto_);
+        if (filo_.joinable())
+            filo_.join();
+    }
+    int porta() const { return porta_; }
+
+private:
+    int ascolto_ = -1;
+    int porta_ = 0;
+    std::thread filo_;
+};
+
 TEST_F(Server, IGuastiDiConnessioneHannoUnMessaggioChiaro) {
     const QUrl base(qEnvironmentVariable("VIBRANA_PROVA_SERVER"));
     const QString socket = QUrlQuery(base).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
     DatabaseVuoto vuoto(QStringLiteral("guasti"));
+    FintoServer senzaSsl('N');
+    FintoServer nonPostgres('X');
     struct Caso {
         QString indirizzo;
         QString atteso;
@@ -578,34 +916,136 @@ TEST_F(Server, IGuastiDiConnessioneHannoUnMessaggioChiaro) {
         {QStringLiteral("postgresql:///postgres?host=%1&user=con_password&password=sbagliata").arg(socket),
          QStringLiteral("utente o password errati")},
         {QStringLiteral("postgresql:///non_esiste?host=%1&user=vibrana").arg(socket),
-         QStringLiteral("non esiste")},
+         QStringLiteral("non esiste l'archivio richiesto")},
+        {QStringLiteral("postgresql:///postgres?host=%1&user=nessuno").arg(socket),
+         QStringLiteral("non esiste l'utente indicato")},
         {vuoto.indirizzo(), QStringLiteral("non c'è l'archivio di Vibrana")},
+        {QStringLiteral("postgresql://vibrana@127.0.0.1:%1/vibrana?sslmode=require").arg(senzaSsl.porta()),
+         QStringLiteral("La connessione cifrata (SSL) con il server dell'archivio")},
+        {QStringLiteral("postgresql://vibrana@127.0.0.1:%1/vibrana?sslmode=require").arg(nonPostgres.porta()),
+         QStringLiteral("La connessione cifrata (SSL) con il server dell'archivio")},
     };
+    // libpq's own words, which belong in the log only.
+    const QStringList inglese = {QStringLiteral("failed"),           QStringLiteral("Is the server running"),
+                                 QStringLiteral("No such file"),     QStringLiteral("does not exist"),
+                                 QStringLiteral("SSL was required"), QStringLiteral("invalid response")};
     for (const Caso& c : casi) {
+        SCOPED_TRACE(c.indirizzo.toStdString());
+        svuotaLog();
         try {
             controllaArchivioServer(c.indirizzo);
-            ADD_FAILURE() << "nessun errore per " << c.indirizzo.toStdString();
+            ADD_FAILURE() << "nessun errore";
         } catch (const Errore& e) {
             EXPECT_TRUE(e.descrizione().contains(c.atteso)) << e.descrizione().toStdString();
             EXPECT_FALSE(e.descrizione().contains(QLatin1String("sbagliata"))) << "password mostrata";
+            for (const QString& parola : inglese)
+                EXPECT_FALSE(e.descrizione().contains(parola)) << e.descrizione().toStdString();
         }
+        const QString log = righeLog().join(QLatin1Char('\n'));
+        if (!c.atteso.startsWith(QStringLiteral("non c'è"))) {
+            EXPECT_TRUE(log.contains(QStringLiteral("Server dell'archivio ") +
+                                     indirizzoVisibile(c.indirizzo) + QStringLiteral(": ")))
+                << log.toStdString();
+        }
+        EXPECT_FALSE(log.contains(QLatin1String("sbagliata"))) << log.toStdString();
     }
 }
 
 TEST(IndirizzoVisibile, LaPasswordNonCompareMai) {
+    // Every password below holds "greta"; none may be shown.
     struct {
         const char* indirizzo;
         const char* visibile;
     } casi[] = {
         {"postgresql://anna:segreta@server/vibrana", "postgresql://anna@server/vibrana"},
         {"postgresql:///vibrana?host=/tmp/s&password=segreta&user=anna",
-         "postgresql:///vibrana?host=/tmp/s&password=***&user=anna"},
-        {"host=server dbname=vibrana password=segreta user=anna",
-         "host=server dbname=vibrana password=*** user=anna"},
+         "postgresql://anna@/vibrana?host=/tmp/s"},
+        {"host=server dbname=vibrana password=segreta user=anna", "postgresql://anna@server/vibrana"},
         {"postgresql://anna@server/vibrana", "postgresql://anna@server/vibrana"},
+        {"postgresql://utente:Segreta7@h1.invalid:5432,h2.invalid:5432/vibp",
+         "postgresql://utente@h1.invalid:5432,h2.invalid:5432/vibp"},
+        {"postgresql://h1,h2:5433/vibp?password=Segreta6", "postgresql://h1,h2:5433/vibp"},
+        {"postgresql://anna:Segreta8@%2Ftmp%2Fvibrana/palestra",
+         "postgresql://anna@/palestra?host=/tmp/vibrana"},
+        {"postgres://anna:Segreta9@server:porta/vibrana", "postgresql://anna@server:porta/vibrana"},
+        {"host=server port=5433 dbname=vibrana password = 'se greta11' user=anna",
+         "postgresql://anna@server:5433/vibrana"},
+        {"hostaddr=127.0.0.1 port=5433 dbname=vibrana password=segreta5",
+         "postgresql://127.0.0.1:5433/vibrana"},
+        {"vibrana", "postgresql:///vibrana"},
+        // What libpq cannot read is not shown at all.
+        {"host=server dbname=vibrana PASSWORD=segreta10", "(indirizzo non valido)"},
+        {"host=server password=se greta13", "(indirizzo non valido)"},
+        {"postgresql://anna:se%ZZgreta12@server/vibrana", "(indirizzo non valido)"},
+        {"postgresql://anna:segreta4@server/vibrana?sslmode", "(indirizzo non valido)"},
+        {"", "(indirizzo non valido)"},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(indirizzoVisibile(QString::fromUtf8(c.indirizzo)).toStdString(), c.visibile);
+    for (const auto& c : casi) {
+        const QString visibile = indirizzoVisibile(QString::fromUtf8(c.indirizzo));
+        EXPECT_EQ(visibile.toStdString(), c.visibile) << c.indirizzo;
+        EXPECT_FALSE(visibile.contains(QLatin1String("greta"))) << c.indirizzo;
+    }
+}
+
+TEST_F(Server, LaPasswordNonCompareNelTitoloNeSullaConsole) {
+    if (!QFile::exists(programmaArchivio()))
+        GTEST_FAIL() << "manca " << programmaArchivio().toStdString();
+    const QUrl base(indirizzoServer());
+    const QString socket = QUrlQuery(base).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    const QString database = base.path().mid(1);
+    const QString host = QString::fromLatin1(QUrl::toPercentEncoding(socket));
+    // The test server trusts its socket: a password is accepted and ignored. Each holds "greta".
+    struct Caso {
+        QString indirizzo;
+        QString atteso; // in the title and the console, or the reason it is refused
+    } casi[] = {
+        {QStringLiteral("postgresql://vibrana:Segreta7@%1/%2").arg(host, database),
+         QStringLiteral("postgresql://vibrana@/%2?host=%1").arg(socket, database)},
+        {QStringLiteral("postgresql:///%2?host=%1&user=vibrana&password=Segreta8").arg(socket, database),
+         QStringLiteral("postgresql://vibrana@/%2?host=%1").arg(socket, database)},
+        {QStringLiteral("postgresql://vibrana:Segreta9@") + QStringLiteral("%2Ftmp%2Fnessun-server-qui,") +
+             host + QLatin1Char('/') + database,
+         QStringLiteral("postgresql://vibrana@/%2?host=/tmp/nessun-server-qui,%1").arg(socket, database)},
+        {QStringLiteral("host=%1 dbname=%2 user=vibrana password = 'se greta11'").arg(socket, database),
+         QStringLiteral("postgresql://vibrana@/%2?host=%1").arg(socket, database)},
+        {QStringLiteral("host=%1 dbname=%2 user=vibrana PASSWORD=segreta10").arg(socket, database),
+         testoIndirizzoNonValido()},
+        {QStringLiteral("postgresql://vibrana:se%ZZgreta12@%1/%2").arg(host, database),
+         testoIndirizzoNonValido()},
+        {QStringLiteral("postgresql://vibrana:Segreta13@127.0.0.1:1,127.0.0.1:2/%1").arg(database),
+         QStringLiteral("non è raggiungibile")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.indirizzo.toStdString());
+        const bool raggiungibile = c.atteso.startsWith(QLatin1String("postgresql://"));
+        QProcess p;
+        p.start(programmaArchivio(), {QStringLiteral("server"), QStringLiteral("verifica"), c.indirizzo});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString uscita = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), raggiungibile ? 0 : 1) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(c.atteso)) << uscita.toStdString();
+        EXPECT_FALSE(uscita.contains(QLatin1String("greta"))) << uscita.toStdString();
+
+        qputenv("VIBRANA_SERVER", c.indirizzo.toUtf8());
+        chiudiConnessioneServer();
+        if (raggiungibile) {
+            Principale& finestra = principale();
+            EXPECT_EQ(finestra.windowTitle().toStdString(),
+                      (QStringLiteral(" Arvel - Registro condiviso su ") + c.atteso).toStdString());
+            finestra.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            try {
+                controllaArchivioServer(c.indirizzo);
+                ADD_FAILURE() << "nessun errore";
+            } catch (const Errore& e) {
+                EXPECT_TRUE(e.descrizione().contains(c.atteso)) << e.descrizione().toStdString();
+                EXPECT_FALSE(e.descrizione().contains(QLatin1String("greta")))
+                    << e.descrizione().toStdString();
+            }
+        }
+    }
+    qputenv("VIBRANA_SERVER", indirizzoServer().toUtf8());
 }
 
 // ---- The maintenance commands ----------------------------------------------------------------

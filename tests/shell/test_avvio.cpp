@@ -2,6 +2,7 @@
 #include "base/variabiliGlobali.h"
 #include "comune/ArchivioDiProva.h"
 #include "data/Connessione.h"
+#include "data/ConnessioneServer.h"
 #include "data/db.h"
 #include "editor/ImmaginiScheda.h"
 #include "records/Figure.h"
@@ -275,23 +276,60 @@ TEST_F(Avvio, UnArchivioDanneggiatoFermaLAvvioConUnSoloMessaggio) {
         ASSERT_EQ(messaggi().mostrati.size(), 1u);
         EXPECT_EQ(messaggi().mostrati[0].testo, testoArchivioDanneggiato(percorsoArchivio()));
         EXPECT_TRUE(finestreVisibili().isEmpty());
-        EXPECT_EQ(righeLog(), QStringList{QStringLiteral("Application START")});
+        EXPECT_EQ(righeLog(), (QStringList{QStringLiteral("Application START"),
+                                           QStringLiteral("Avvio interrotto: ") +
+                                               testoArchivioDanneggiato(percorsoArchivio())
+                                                   .replace(QLatin1Char('\n'), QLatin1Char(' '))}));
     }
 }
 
-TEST_F(Avvio, UnServerIrraggiungibileFermaLAvvioConUnSoloMessaggio) {
-    qputenv("VIBRANA_SERVER", "postgresql://anna:segreta@/vibrana?host=/tmp/nessun-server-qui");
-    const bool avviato = Main();
-    qunsetenv("VIBRANA_SERVER");
-    EXPECT_FALSE(avviato);
-    ASSERT_EQ(messaggi().mostrati.size(), 1u);
-    const QString testo = messaggi().mostrati[0].testo;
-    EXPECT_TRUE(
-        testo.startsWith(QStringLiteral("Il server dell'archivio postgresql://anna@/vibrana?host=/tmp/"
-                                        "nessun-server-qui non è raggiungibile.")))
-        << testo.toStdString();
-    EXPECT_FALSE(testo.contains(QLatin1String("segreta")));
-    EXPECT_TRUE(finestreVisibili().isEmpty());
+TEST_F(Avvio, UnServerIrraggiungibileFermaLAvvioConUnSoloMessaggioSenzaPassword) {
+    // Every password holds "greta"; none may reach the message or the log.
+    struct Caso {
+        const char* indirizzo;
+        QString inizio; // how the message begins
+    } casi[] = {
+        {"postgresql://anna:segreta@/vibrana?host=/tmp/nessun-server-qui",
+         QStringLiteral(
+             "Il server dell'archivio postgresql://anna@/vibrana?host=/tmp/nessun-server-qui non è "
+             "raggiungibile.")},
+        {"postgresql://anna:Segreta7@%2Ftmp%2Fnessun-server-qui,%2Ftmp%2Fnessun-altro/vibp",
+         QStringLiteral("Il server dell'archivio postgresql://anna@/vibp?host=/tmp/nessun-server-qui,/tmp/"
+                        "nessun-altro non è raggiungibile.")},
+        {"postgresql://anna:Segreta8@127.0.0.1:1/vibp",
+         QStringLiteral("Il server dell'archivio postgresql://anna@127.0.0.1:1/vibp non è raggiungibile.")},
+        {"host=/tmp/nessun-server-qui dbname=vibp password = 'se greta11'",
+         QStringLiteral("Il server dell'archivio postgresql:///vibp?host=/tmp/nessun-server-qui non è "
+                        "raggiungibile.")},
+        {"postgresql://anna:Segreta9@%2Ftmp%2Fnessun-server-qui:porta/vibp",
+         QStringLiteral(
+             "L'indirizzo del server dell'archivio non è valido: postgresql://anna@/vibp?host=/tmp/"
+             "nessun-server-qui&port=porta")},
+        {"host=/tmp/nessun-server-qui PASSWORD=segreta10", testoIndirizzoNonValido()},
+        {"postgresql://anna:se%ZZgreta12@%2Ftmp%2Fnessun-server-qui/vibp", testoIndirizzoNonValido()},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.indirizzo);
+        svuotaLog();
+        messaggi().mostrati.clear();
+        qputenv("VIBRANA_SERVER", c.indirizzo);
+        const bool avviato = Main();
+        qunsetenv("VIBRANA_SERVER");
+        EXPECT_FALSE(avviato);
+        EXPECT_TRUE(finestreVisibili().isEmpty());
+        ASSERT_EQ(messaggi().mostrati.size(), 1u);
+        const QString testo = messaggi().mostrati[0].testo;
+        EXPECT_TRUE(testo.startsWith(c.inizio)) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QLatin1String("greta"))) << testo.toStdString();
+        // The log says why the program stopped, in the same words.
+        const QStringList log = righeLog();
+        EXPECT_EQ(log.value(0), QStringLiteral("Application START"));
+        EXPECT_EQ(log.last().toStdString(), (QStringLiteral("Avvio interrotto: ") +
+                                             QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                                                .toStdString());
+        EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QLatin1String("greta")))
+            << log.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(Avvio, SenzaArchivioRispondereNoChiudeSenzaToccareNulla) {
