@@ -246,10 +246,16 @@ TEST_F(Server, IRecordScrivonoJetEIlServerCapisce) {
                                     "('Anna','Bianchi',#12/5/2004#,'F','prima')")));
     const QVariant chiave = db().chiaveInserita();
     ASSERT_FALSE(isMarcatoreErrore(chiave));
-    // The log shows the statement as the record wrote it.
-    EXPECT_TRUE(righeLog().contains(
-        QStringLiteral("Execute - INSERT INTO utenti (nome,cognome,dataNascita,sesso,[Note]) VALUES "
+    // The server got the statement as the record wrote it; the log keeps only what it did.
+    EXPECT_TRUE(istruzioniInviate().contains(
+        QStringLiteral("INSERT INTO utenti (nome,cognome,dataNascita,sesso,[Note]) VALUES "
                        "('Anna','Bianchi',#12/5/2004#,'F','prima')")));
+    EXPECT_EQ(righeLog()
+                  .filter(QStringLiteral("Execute - INSERT utenti: eseguita, id ") + chiave.toString() +
+                          QStringLiteral(" ("))
+                  .size(),
+              1)
+        << righeLog().join(QLatin1Char('\n')).toStdString();
     const QString dove = QStringLiteral("id_utente = ") + chiave.toString();
     EXPECT_EQ(db().Dlookup(QStringLiteral("dataNascita"), QStringLiteral("utenti"), dove),
               QVariant(QDate(2004, 12, 5)));
@@ -1025,6 +1031,15 @@ TEST(IndirizzoVisibile, LaPasswordNonCompareMai) {
         {"postgresql://anna:se%ZZgreta12@server/vibrana", "(indirizzo non valido)"},
         {"postgresql://anna:segreta4@server/vibrana?sslmode", "(indirizzo non valido)"},
         {"", "(indirizzo non valido)"},
+        // Mistyped: libpq would take the whole text, password and all, for a database name.
+        {"POSTGRESQL://utente:segreta@127.0.0.1:5432/vib", "(indirizzo non valido)"},
+        {"postgres:/utente:segreta@127.0.0.1:5432/vib", "(indirizzo non valido)"},
+        {"utente:segreta@127.0.0.1:5432/vib", "(indirizzo non valido)"},
+        {" postgresql://utente:%73egreta@127.0.0.1:5432/vib", "(indirizzo non valido)"},
+        {"POSTGRESQL://utente:segreta@127.0.0.1/vib?sslmode=require", "(indirizzo non valido)"},
+        // A second address as the database is not expanded again by libpq.
+        {"host=127.0.0.1 dbname=postgresql://utente:segreta@127.0.0.1/vib", "(indirizzo non valido)"},
+        {"non è un indirizzo", "(indirizzo non valido)"},
     };
     for (const auto& c : casi) {
         const QString visibile = indirizzoVisibile(QString::fromUtf8(c.indirizzo));
@@ -1033,10 +1048,41 @@ TEST(IndirizzoVisibile, LaPasswordNonCompareMai) {
     }
 }
 
+// What libpq says goes to the log: the address in it is the shown one, the password in any spelling
+// "***".
+TEST(IndirizzoVisibile, ITestiDiLibpqNonMostranoLaPassword) {
+    struct {
+        const char* testo;
+        const char* indirizzo;
+        const char* visibile;
+    } casi[] = {
+        {"database \"POSTGRESQL://utente:segreta@127.0.0.1:5432/vib\" does not exist",
+         "POSTGRESQL://utente:segreta@127.0.0.1:5432/vib",
+         "database \"(indirizzo non valido)\" does not exist"},
+        {"database \" postgresql://utente:%73egreta@h/vib\" does not exist",
+         " postgresql://utente:%73egreta@h/vib", "database \"(indirizzo non valido)\" does not exist"},
+        {"missing \"=\" after \"%73egreta@h/vib\"", " postgresql://utente:%73egreta@h/vib",
+         "missing \"=\" after \"***@h/vib\""},
+        {"after \"utente:segreta@h\"", "postgres:/utente:segreta@h/vib", "after \"utente:***@h\""},
+        {"role segreta", "postgresql://utente:%73egreta@h/vib", "role ***"},
+        {"near 'se greta11' and se greta11", "host=h password = 'se greta11'", "near *** and ***"},
+        {"option password=%73egreta", "postgresql://h/vib?password=%73egreta", "option password=***"},
+        // A bare database name is only a name.
+        {"database \"vibrana\" does not exist", "vibrana", "database \"vibrana\" does not exist"},
+    };
+    for (const auto& c : casi) {
+        const QString visibile =
+            testoLibpqVisibile(QString::fromUtf8(c.testo), QString::fromUtf8(c.indirizzo));
+        EXPECT_EQ(visibile.toStdString(), c.visibile) << c.indirizzo;
+        EXPECT_FALSE(visibile.contains(QLatin1String("greta"))) << c.indirizzo;
+    }
+}
+
 TEST_F(Server, LaPasswordNonCompareNelTitoloNeSullaConsole) {
     if (!QFile::exists(programmaArchivio()))
         GTEST_FAIL() << "manca " << programmaArchivio().toStdString();
-    const QUrl base(indirizzoServer());
+    const QString originale = indirizzoServer();
+    const QUrl base(originale);
     const QString socket = QUrlQuery(base).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
     const QString database = base.path().mid(1);
     const QString host = QString::fromLatin1(QUrl::toPercentEncoding(socket));
@@ -1060,17 +1106,32 @@ TEST_F(Server, LaPasswordNonCompareNelTitoloNeSullaConsole) {
          testoIndirizzoNonValido()},
         {QStringLiteral("postgresql://vibrana:Segreta13@127.0.0.1:1,127.0.0.1:2/%1").arg(database),
          QStringLiteral("non è raggiungibile")},
+        // Mistyped: libpq would take the whole text for a database name and the server would quote it.
+        {QStringLiteral("POSTGRESQL://vibrana:segreta14@%1/%2").arg(host, database),
+         testoIndirizzoNonValido()},
+        {QStringLiteral("postgres:/vibrana:segreta15@%1/%2").arg(host, database), testoIndirizzoNonValido()},
+        {QStringLiteral("vibrana:segreta16@%1/%2").arg(host, database), testoIndirizzoNonValido()},
+        {QStringLiteral(" postgresql://vibrana:%73egreta17@%1/%2").arg(host, database),
+         testoIndirizzoNonValido()},
+        {QStringLiteral("non è un indirizzo"), testoIndirizzoNonValido()},
     };
+    // A text libpq takes for a database name goes to the test server, which would name it back.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("PGHOST"), socket);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.indirizzo.toStdString());
         const bool raggiungibile = c.atteso.startsWith(QLatin1String("postgresql://"));
+        svuotaLog();
         QProcess p;
+        p.setProcessEnvironment(ambiente);
         p.start(programmaArchivio(), {QStringLiteral("server"), QStringLiteral("verifica"), c.indirizzo});
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString uscita = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
         EXPECT_EQ(p.exitCode(), raggiungibile ? 0 : 1) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains(c.atteso)) << uscita.toStdString();
         EXPECT_FALSE(uscita.contains(QLatin1String("greta"))) << uscita.toStdString();
+        const QString log = righeLog().join(QLatin1Char('\n'));
+        EXPECT_FALSE(log.contains(QLatin1String("greta"))) << log.toStdString();
 
         qputenv("VIBRANA_SERVER", c.indirizzo.toUtf8());
         chiudiConnessioneServer();
@@ -1090,8 +1151,9 @@ TEST_F(Server, LaPasswordNonCompareNelTitoloNeSullaConsole) {
                     << e.descrizione().toStdString();
             }
         }
+        EXPECT_FALSE(righeLog().join(QLatin1Char('\n')).contains(QLatin1String("greta")));
     }
-    qputenv("VIBRANA_SERVER", indirizzoServer().toUtf8());
+    qputenv("VIBRANA_SERVER", originale.toUtf8());
 }
 
 // ---- The maintenance commands ----------------------------------------------------------------
